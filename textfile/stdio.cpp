@@ -1,0 +1,33 @@
+// Binding the standard text files to the process's standard handles.
+#include "textrec.h"
+
+namespace textfile {
+
+void OPENSTDIO(TEXTREC& file, std::int32_t mode, HANDLE_T handle) {
+  static constexpr std::uint8_t EMPTYNAME[1] = {0};
+  ASSIGN(file, EMPTYNAME);
+  file.HANDLE = handle;
+  file.MODE = mode;
+  file.CLOSESLOT = FILECLOSEFUNC;
+  if (mode == MODE_INPUT) {
+    file.TRANSFERSLOT = FILEREADFUNC;
+  } else if (mode == MODE_OUTPUT) {
+    file.TRANSFERSLOT = FILEWRITEFUNC;
+    if (DO_ISDEVICE(handle)) file.FLUSHSLOT = FILEWRITEFUNC;
+  }
+}
+
+void SYSINITSTDIO() {
+  STDINPUTHANDLE = PF_GETSTDHANDLE(PF_STD_INPUT_HANDLE);
+  STDOUTPUTHANDLE = PF_GETSTDHANDLE(PF_STD_OUTPUT_HANDLE);
+  STDERRORHANDLE = PF_GETSTDHANDLE(PF_STD_ERROR_HANDLE);
+  if (ISCONSOLE) {
+    OPENSTDIO(INPUT, MODE_INPUT, STDINPUTHANDLE);
+    OPENSTDIO(OUTPUT, MODE_OUTPUT, STDOUTPUTHANDLE);
+    OPENSTDIO(ERROUTPUT, MODE_OUTPUT, STDERRORHANDLE);
+    OPENSTDIO(STDOUT, MODE_OUTPUT, STDOUTPUTHANDLE);
+    OPENSTDIO(STDERR, MODE_OUTPUT, STDERRORHANDLE);
+  }
+}
+
+}  // namespace textfile
