@@ -5,6 +5,20 @@ namespace ropan {
 
 using textfile::IOCHECK;
 
+namespace {
+// The loops over the square 1..n by 1..n leave the counters where they end; an n above
+// the declared bounds stops at the test of J = 101 with I = 1.
+[[gnu::always_inline]] inline void SQUAREBOUNDS(std::int32_t n) {
+  if (n > MAXVERTEX) {
+    JOB.I = 1;
+    JOB.J = MAXVERTEX + 1;
+    RANGECHECK(JOB.J, 1, MAXVERTEX);
+  }
+  JOB.I = n;
+  JOB.J = n;
+}
+}  // namespace
+
 [[gnu::noinline]] void INIT() {
   textfile::TEXTREC& in = textfile::GET_INPUT();
   textfile::READ_INTEGER(in, JOB.N);
@@ -14,18 +28,16 @@ using textfile::IOCHECK;
   textfile::READLN_END(in);
   IOCHECK();
 
-  // Counted loops fix their bound at the start and never step past it.
+  // Counted loops fix their bound at the start and never step past it. Within the
+  // declared bounds no index test of the square can fail; past them the first test to
+  // fail is that of J = 101 in the first row, so that is where a larger N stops.
   const std::int32_t n = JOB.N;
+  const std::int32_t last = n < MAXVERTEX ? n : MAXVERTEX;
   if (1 <= n) {
-    for (JOB.I = 1;; ++JOB.I) {
-      for (JOB.J = 1;; ++JOB.J) {
-        RANGECHECK(JOB.I, 1, MAXVERTEX);
-        RANGECHECK(JOB.J, 1, MAXVERTEX);
-        G(JOB.I, JOB.J) = JOB.I == JOB.J ? 0 : MAXLEN;
-        if (JOB.J == n) break;
-      }
-      if (JOB.I == n) break;
+    for (std::int32_t i = 1; i <= last; ++i) {
+      for (std::int32_t j = 1; j <= last; ++j) G(i, j) = i == j ? 0 : MAXLEN;
     }
+    SQUAREBOUNDS(n);
   }
 
   const std::int32_t m = JOB.M;
@@ -49,19 +61,16 @@ using textfile::IOCHECK;
   }
 
   if (1 <= n) {
-    for (JOB.I = 1;; ++JOB.I) {
-      for (JOB.J = 1;; ++JOB.J) {
-        RANGECHECK(JOB.I, 1, MAXVERTEX);
-        RANGECHECK(JOB.J, 1, MAXVERTEX);
-        if (G(JOB.I, JOB.J) > G(JOB.J, JOB.I)) {
-          G(JOB.I, JOB.J) = G(JOB.J, JOB.I);
+    for (std::int32_t i = 1; i <= last; ++i) {
+      for (std::int32_t j = 1; j <= last; ++j) {
+        if (G(i, j) > G(j, i)) {
+          G(i, j) = G(j, i);
         } else {
-          G(JOB.J, JOB.I) = G(JOB.I, JOB.J);
+          G(j, i) = G(i, j);
         }
-        if (JOB.J == n) break;
       }
-      if (JOB.I == n) break;
     }
+    SQUAREBOUNDS(n);
   }
 
   if (2 <= n) {

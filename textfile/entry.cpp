@@ -4,7 +4,8 @@
 
 namespace textfile {
 
-extern "C" void _mainCRTStartup() {
+// Called from the start-up code, which the compiler cannot see.
+extern "C" [[gnu::used]] void _mainCRTStartup() {
   ISCONSOLE = true;
   EXE_ENTRY();
 }

@@ -25,6 +25,12 @@ void* memset(void* dest, int c, std::size_t n) {
   return dest;
 }
 
+std::size_t strlen(const char* s) {
+  std::size_t n = 0;
+  while (s[n] != 0) ++n;
+  return n;
+}
+
 int memcmp(const void* a, const void* b, std::size_t n) {
   const auto* p = static_cast<const unsigned char*>(a);
   const auto* q = static_cast<const unsigned char*>(b);
