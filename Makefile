@@ -25,6 +25,10 @@ test-asan:
 	cmake --build --preset asan-ubsan
 	ctest --preset asan-ubsan
 
+# Builds Release with the benchmarks, writes the inputs and prints the table of figures.
+bench:
+	python3 bench/run.py
+
 install: all
 	cmake --install build/release --prefix $(PREFIX)
 
