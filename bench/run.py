@@ -10,7 +10,7 @@ a callgrind profile of the large input and the micro-benchmarks.
   peak RSS      VmHWM of the program's own image at exit (bench/peakrss)
   syscalls      strace -f -c, when installed
 
-usage: run.py [--quick] [--no-micro] [--no-build]
+usage: run.py [--quick] [--no-micro] [--no-build] [--no-hyperfine]
 """
 import argparse
 import json
@@ -33,8 +33,9 @@ MICRO = os.path.join(BUILD, "bench", "micro")
 PEAKRSS = os.path.join(BUILD, "bench", "peakrss")
 
 # Input, timed runs (normal, quick), whether ropan ends with an error stop.
-INPUTS = [("typical", (500, 100), False), ("large", (40, 10), False), ("worst", (300, 60), True)]
+INPUTS = [("typical", (500, 100), False), ("large", (60, 20), False), ("worst", (300, 60), True)]
 WARMUP = 10
+ROUNDS = 10
 
 # Issue targets: whole-process time ratios, the relaxation's instruction ratio, memory.
 TARGET_TYPICAL = 1.2
@@ -65,19 +66,27 @@ def workdir(name, program):
 # ---- wall time ----
 
 def time_hyperfine(name, runs, failing):
-    """Medians in seconds of ropan and the floor, measured side by side."""
+    """Medians in seconds of ropan and the floor, measured side by side: several rounds of
+    one hyperfine invocation each, the order of the two swapped from round to round, all
+    samples pooled, so that a change of load on the machine falls on both."""
     folder = os.path.join(DATA, "run", f"{name}-time")
     os.makedirs(folder, exist_ok=True)
     shutil.copyfile(os.path.join(DATA, name, "ropan.in"), os.path.join(folder, "ropan.in"))
-    with tempfile.NamedTemporaryFile(suffix=".json") as js:
-        cmd = ["hyperfine", "-N", "--style", "none", "--warmup", str(WARMUP), "--runs", str(runs),
-               "--export-json", js.name]
-        if failing:
-            cmd.append("-i")
-        sh(cmd + [ROPAN, FLOOR], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        with open(js.name) as f:
-            results = json.load(f)["results"]
-    return results[0]["median"], results[1]["median"]
+    samples = {ROPAN: [], FLOOR: []}
+    per_round = max(1, runs // ROUNDS)
+    for r in range(ROUNDS):
+        order = [ROPAN, FLOOR] if r % 2 == 0 else [FLOOR, ROPAN]
+        with tempfile.NamedTemporaryFile(suffix=".json") as js:
+            cmd = ["hyperfine", "-N", "--style", "none", "--warmup", str(WARMUP), "--runs",
+                   str(per_round), "--export-json", js.name]
+            if failing:
+                cmd.append("-i")
+            sh(cmd + order, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            with open(js.name) as f:
+                results = json.load(f)["results"]
+        for program, result in zip(order, results):
+            samples[program] += result["times"]
+    return statistics.median(samples[ROPAN]), statistics.median(samples[FLOOR])
 
 
 def time_spawn(name, runs, failing):
@@ -227,6 +236,7 @@ def main():
     ap.add_argument("--quick", action="store_true", help="fewer timed runs")
     ap.add_argument("--no-micro", action="store_true", help="skip the micro-benchmarks")
     ap.add_argument("--no-build", action="store_true", help="use the build as it is")
+    ap.add_argument("--no-hyperfine", action="store_true", help="time with the spawn loop")
     opts = ap.parse_args()
     for tool in ("cmake", "valgrind", "callgrind_annotate", "readelf", "nm"):
         if shutil.which(tool) is None:
@@ -234,7 +244,7 @@ def main():
     if not opts.no_build:
         build()
     sh([sys.executable, os.path.join(ROOT, "bench", "gen.py"), DATA], stdout=subprocess.DEVNULL)
-    timer = time_hyperfine if shutil.which("hyperfine") else time_spawn
+    timer = time_hyperfine if shutil.which("hyperfine") and not opts.no_hyperfine else time_spawn
 
     rows, facts = [], {}
     for name, runs, failing in INPUTS:
@@ -256,8 +266,9 @@ def main():
     exec_type, interp, iostream = binary_checks()
 
     print(f"Machine: {machine()}")
-    print(f"Timing: {'hyperfine -N' if timer is time_hyperfine else 'spawn loop'}, median of "
-          f"{'/'.join(str(r[1 if opts.quick else 0]) for _, r, _ in INPUTS)} runs after {WARMUP} warm-up runs\n")
+    how = f"hyperfine -N in {ROUNDS} rounds" if timer is time_hyperfine else "spawn loop, interleaved"
+    print(f"Timing: {how}, median of {'/'.join(str(r[1 if opts.quick else 0]) for _, r, _ in INPUTS)} "
+          f"runs (typical/large/worst) per program\n")
     table(rows, ["input", "size", "ropan", "floor", "ratio", "instr ropan", "instr floor",
                  "allocs r/f", "peak RSS r/f", "syscalls r/f", "exit"])
     print(f"\nRelaxation, worst case to the 10001st append: SOLVE {checked:,} instructions, "
