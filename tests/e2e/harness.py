@@ -7,6 +7,7 @@ example "wine" for the Windows build). ROPAN_ADDRDIGITS is the width of report a
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import tempfile
 from dataclasses import dataclass
@@ -78,3 +79,15 @@ def run(input_bytes: bytes | None, old_output: bytes | None = None, **kwargs) ->
         with open(os.path.join(folder, "ropan.out"), "wb") as f:
             f.write(old_output)
     return run_in(folder, **kwargs)
+
+
+ADDR2LINE = shutil.which("addr2line")
+
+
+def routine(binary: str, address: str) -> str:
+    """The name of the routine whose code holds the address: the outermost one, when
+    the address lies in code inlined into it."""
+    p = subprocess.run([ADDR2LINE, "-i", "-f", "-C", "-e", binary, "0x" + address],
+                       stdout=subprocess.PIPE, check=True, text=True)
+    # One function line and one place line per inlining level, innermost first.
+    return p.stdout.splitlines()[-2]
