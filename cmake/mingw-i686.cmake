@@ -1,0 +1,17 @@
+# Cross build of the 32-bit Windows console program with the MinGW-w64 compiler
+# (Debian package g++-mingw-w64-i686).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+
+set(ROPAN_MINGW_PREFIX i686-w64-mingw32)
+set(CMAKE_CXX_COMPILER ${ROPAN_MINGW_PREFIX}-g++)
+set(CMAKE_RC_COMPILER ${ROPAN_MINGW_PREFIX}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${ROPAN_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Programs built here run under Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)
