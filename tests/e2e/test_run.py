@@ -58,7 +58,9 @@ def held(path):
 class CompleteRun(unittest.TestCase):
     def test_old_answer_is_replaced(self):
         r = harness.run(PATH, old_output=b"a longer answer of an earlier run\r\n")
-        self.assertEqual((r.status, r.stdout, r.stderr, r.output), (0, b"", b"", PATH_ANSWER))
+        self.assertEqual((r.status, r.stdout, r.output), (0, b"", PATH_ANSWER))
+        if not harness.WRAPPER:  # a wrapper may speak on its own
+            self.assertEqual(r.stderr, b"")
 
 
 class OpenFailure(unittest.TestCase):
