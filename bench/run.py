@@ -289,8 +289,9 @@ def main():
     if facts["worst"]["status"] != 201:
         print(f"  note: the worst case ended with {facts['worst']['status']}, not 201")
 
-    print("\nProfile of the large input (callgrind, instructions by function, self):")
-    table([list(r) for r in profile(facts["large"]["profile"])], ["instructions", "share", "function"])
+    for name, top in (("large", 12), ("typical", 6)):
+        print(f"\nProfile of the {name} input (callgrind, instructions by function, self):")
+        table([list(r) for r in profile(facts[name]["profile"], top)], ["instructions", "share", "function"])
 
     if not opts.no_micro:
         print("\nMicro-benchmarks:", flush=True)
