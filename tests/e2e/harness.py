@@ -4,6 +4,7 @@ ROPAN_BIN names the program; ROPAN_WRAPPER, if set, is a command put before it (
 example "wine" for the Windows build). ROPAN_ADDRDIGITS is the width of report addresses
 (16 on the 64-bit build, 8 on the 32-bit one).
 """
+import atexit
 import os
 import re
 import shlex
@@ -23,6 +24,16 @@ REPORT = re.compile(
     rb"  \$\2\r\n"
     rb"((?:  \$" + _ADDR.encode() + rb"\r\n)*)"
     rb"\r\n\Z")
+
+
+# Folders made by run(), removed when the test process ends.
+_FOLDERS: list[str] = []
+
+
+@atexit.register
+def _remove_folders():
+    for folder in _FOLDERS:
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 @dataclass
@@ -72,6 +83,7 @@ def run(input_bytes: bytes | None, old_output: bytes | None = None, **kwargs) ->
     """Runs the program in a fresh folder holding "ropan.in" with these bytes (none when
     None) and, if given, an earlier "ropan.out"."""
     folder = tempfile.mkdtemp(prefix="ropan-e2e-")
+    _FOLDERS.append(folder)
     if input_bytes is not None:
         with open(os.path.join(folder, "ropan.in"), "wb") as f:
             f.write(input_bytes)
