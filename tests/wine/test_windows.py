@@ -1,9 +1,12 @@
-"""Processor faults of the 32-bit Windows build become error stops with their own codes,
-shown under Wine by a program on the text file layer that faults on request
-(tests/wine/winfaults.cpp, ROPAN_WINFAULTS)."""
+"""What only the 32-bit Windows build shows, under Wine: processor faults become error
+stops with their own codes, shown by a program on the text file layer that faults on
+request (tests/wine/winfaults.cpp, ROPAN_WINFAULTS); and the system's own share modes
+keep a data file that another Windows process holds open out of reach."""
 import os
 import shutil
 import subprocess
+import tempfile
+import time
 import unittest
 
 import harness
@@ -72,6 +75,38 @@ class WindowsFaults(unittest.TestCase):
 
     def test_no_fault(self):
         self.assertEqual(run(0), (0, b""))
+
+
+@unittest.skipUnless(harness.WRAPPER and harness.ROPAN, "ROPAN_WRAPPER and ROPAN_BIN unset")
+class NativeSharing(unittest.TestCase):
+    def test_file_held_by_another_process(self):
+        for name in ("ropan.in", "ropan.out"):
+            with self.subTest(name):
+                folder = tempfile.mkdtemp(prefix="ropan-wine-")
+                if name == "ropan.out":
+                    with open(os.path.join(folder, "ropan.in"), "wb") as f:
+                        f.write(b"2 1\n1 2 7\n")
+                # The command shell holds the file open for appending, sharing it for
+                # reading and writing, until its standard input ends.
+                holder = subprocess.Popen(harness.WRAPPER + ["cmd", "/c", "more >> " + name],
+                                          cwd=folder, stdin=subprocess.PIPE,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                try:
+                    deadline = time.monotonic() + harness.TIMEOUT
+                    while not os.path.exists(os.path.join(folder, name)):
+                        self.assertLess(time.monotonic(), deadline, "the holder never opened it")
+                        time.sleep(0.05)
+                    r = harness.run_in(folder)
+                finally:
+                    holder.communicate(b"", timeout=harness.TIMEOUT)
+                self.assertEqual(r.status, 5)
+                rep = harness.parse_report(r.stdout)
+                self.assertIsNotNone(rep, r.stdout)
+                self.assertEqual(rep.code, 5)
+                # Once the holder is gone, the same folder runs.
+                if name == "ropan.out":
+                    r = harness.run_in(folder)
+                    self.assertEqual((r.status, r.output), (0, b"7\r\n"))
 
 
 if __name__ == "__main__":
