@@ -144,6 +144,15 @@ TEST_F(Files, OpenAndCloseStates) {
   READ_INTEGER(f, v);
   EXPECT_EQ(v, 5);
 
+  // Closing an input file empties its buffer.
+  CLOSE(f);
+  EXPECT_EQ(INOUTRES, 0);
+  EXPECT_EQ(f.MODE, MODE_CLOSED);
+  EXPECT_EQ(f.BUFFERPOS, 0);
+  EXPECT_EQ(f.BUFFEREND, 0);
+  RESET(f);
+  ASSERT_EQ(INOUTRES, 0);
+
   // From input to output.
   REWRITE(f);
   ASSERT_EQ(INOUTRES, 0);
@@ -151,6 +160,12 @@ TEST_F(Files, OpenAndCloseStates) {
   EXPECT_EQ(f.TRANSFERSLOT, FILEWRITEFUNC);
   EXPECT_EQ(f.FLUSHSLOT, nullptr);
   EXPECT_EQ(fs::file_size("in.txt"), 0u);
+
+  // Every open chooses the flush slot afresh.
+  f.FLUSHSLOT = FILEWRITEFUNC;
+  REWRITE(f);
+  ASSERT_EQ(INOUTRES, 0);
+  EXPECT_EQ(f.FLUSHSLOT, nullptr);
 
   const int fd = static_cast<int>(f.HANDLE);
   CLOSE(f);
@@ -314,6 +329,38 @@ TEST_F(Files, ResetOfAnOutputFileWritesItOutFirst) {
   EXPECT_EQ(Slurp("round.txt"), "12 -34\r\n");
 }
 
+// Several buffers' worth out and back in, through the real write-outs and refills.
+TEST_F(Files, RoundTripOverSeveralBuffers) {
+  TEXTREC f;
+  Bind(f, "many.txt");
+  REWRITE(f);
+  ASSERT_EQ(INOUTRES, 0);
+  std::string expected;
+  for (std::int32_t i = 0; i < 300; ++i) {
+    const std::int32_t v = (i % 2 == 0 ? 1 : -1) * i * 7919;
+    WRITE_INTEGER(9, f, v);
+    WRITELN_END(f);
+    const std::string text = std::to_string(v);
+    expected += std::string(9 - text.size(), ' ') + text + "\r\n";
+  }
+  ASSERT_EQ(INOUTRES, 0);
+  CLOSE(f);
+  ASSERT_EQ(Slurp("many.txt"), expected);
+  RESET(f);
+  for (std::int32_t i = 0; i < 300; ++i) {
+    std::int32_t v = 0;
+    READ_INTEGER(f, v);
+    READLN_END(f);
+    ASSERT_EQ(INOUTRES, 0);
+    ASSERT_EQ(v, (i % 2 == 0 ? 1 : -1) * i * 7919) << i;
+  }
+  std::int32_t v = 1;
+  READ_INTEGER(f, v);
+  EXPECT_EQ(v, 0);
+  EXPECT_EQ(INOUTRES, 0);
+  CLOSE(f);
+}
+
 TEST_F(Files, WriteBufferAtTheEdge) {
   const std::string block(257, 'b');
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(block.data());
@@ -423,6 +470,15 @@ TEST_F(Files, EmptyNameMeansTheStandardHandles) {
   EXPECT_EQ(INOUTRES, 0);
   EXPECT_TRUE(FdOpen(1));
   EXPECT_TRUE(fs::is_empty(dir_));
+
+  // A record on the standard error handle keeps it too.
+  TEXTREC e;
+  OPENSTDIO(e, MODE_OUTPUT, STDERRORHANDLE);
+  CLOSE(e);
+  EXPECT_EQ(INOUTRES, 0);
+  EXPECT_EQ(e.MODE, MODE_CLOSED);
+  EXPECT_EQ(e.HANDLE, STDERRORHANDLE);
+  EXPECT_TRUE(FdOpen(2));
 }
 
 // "\" names the directory separator too on this platform, and NAME keeps the change.

@@ -7,7 +7,7 @@
 namespace unit {
 namespace {
 
-constexpr int CHUNKS[] = {1, 2, 3, 7, 255, 256};
+constexpr int CHUNKS[] = {1, 2, 3, 4, 5, 7, 255, 256};
 constexpr std::int32_t SENTINEL = 0x5A5A5A5A;
 
 // Ops: I = READ_INTEGER (records the value), L = READLN_END, P = record the number of
@@ -76,6 +76,8 @@ const ReadCase READCASES[] = {
     {"300 token bytes", ZEROS299 + "5\n", "IPIPLP", {{0, 255, 5, 300, 301}}},
     {"ctrl-z after a number", "12\x1a" "34 5\n", Job(1) + "P", {{12, 0, 0, 0, 0, 2}}},
     {"ctrl-z between separators", "1 \x1a 2", "IIP", {{1, 0, 2}}},
+    {"ctrl-z after two separators", "1  \x1a 2", "IIP", {{1, 0, 3}}},
+    {"ctrl-z in the rest of a line", "7 \x1a\n8\n", "ILIP", {{7, 0, 2}}},
     {"ctrl-z first", "\x1a" "1 2\n", Job(0) + "IP", {{0, 0, 0, 0}}},
     {"cr cr lf: lone cr first", "7\r\r\n8\n", "ILPIP", {{7, 2, 8, 5}}},
     {"lf cr: only the lf", "7\n\r8\n", "ILPIP", {{7, 2, 8, 4}}},
@@ -84,6 +86,17 @@ const ReadCase READCASES[] = {
     {"signs, prefixes, zeros", "+7 -0 007 x1F &17 -x1F %101", "IIIIIII",
      {{7, 0, 7, 31, 15, -31, 5}}},
     {"limits", "2147483647 -2147483648 $FFFFFFFF\n", "III", {{INT_MAX, INT_MIN, -1}}},
+    // The same, after a first token, so that they come from a buffer already filled.
+    {"limits mid-buffer", "0 2147483647 -2147483648 999999999 -999999999 1000000000 $FFFFFFFF\n",
+     "IIIIIII", {{0, INT_MAX, INT_MIN, 999999999, -999999999, 1000000000, -1}}},
+    {"past the limit mid-buffer", "1 2147483648 7\n", "III", {{1, 0}, 106}},
+    {"below the limit mid-buffer", "1 -2147483649 7\n", "III", {{1, 0}, 106}},
+    {"unsigned range mid-buffer", "1 4294967295 7\n", "III", {{1, 0}, 106}},
+    {"ten digits mid-buffer", "1 4294967296 7\n", "III", {{1, 0}, 106}},
+    {"sign alone mid-buffer", "1 - 5\n", "III", {{1, 0}, 106}},
+    {"plus alone mid-buffer", "1 + 5\n", "III", {{1, 0}, 106}},
+    {"letters mid-buffer", "1 12abc 7\n", "III", {{1, 0}, 106}},
+    {"byte above 127 mid-buffer", "1 5\xE9 7\n", "III", {{1, 0}, 106}},
     {"bad token after good ones", "3 4abc\n", Job(0), {{3, 0}, 106}},
     {"sign parted from digits", "- 5\n", "II", {{0}, 106}},
     {"comma in a token", "1,2 3\n", "II", {{0}, 106}},

@@ -202,5 +202,18 @@ TEST(Stops, StopWritesOutTheOutputFile) {
   std::filesystem::remove_all(tmpl);
 }
 
+// One file that cannot be written out does not keep the report from leaving.
+TEST(Stops, FailedWriteOutOfOutputStillLetsTheReportOut) {
+  ASSERT_TRUE(std::filesystem::exists("/dev/full"));
+  EXPECT_EXIT(StopAfterStartup([] {
+                ASSIGN(OUTPUT, ShortStr("/dev/full").p());
+                REWRITE(OUTPUT);
+                WRITE_INTEGER(0, OUTPUT, 39999);
+                INOUTRES = 2;
+                IOCHECK();
+              }),
+              ::testing::ExitedWithCode(2), "^Runtime error 2 at \\$[0-9A-F]{16}\r\n");
+}
+
 }  // namespace
 }  // namespace unit

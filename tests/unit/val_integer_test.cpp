@@ -102,6 +102,23 @@ TEST(ValInteger, Table) {
   }
 }
 
+// Conversion never looks past the length byte, whatever the storage holds after it.
+TEST(ValInteger, LengthByteBoundsTheText) {
+  struct Case {
+    std::string storage;
+    std::uint8_t length;
+    std::int32_t value;
+  };
+  const Case cases[] = {{"0x1F", 1, 0}, {"12abc", 2, 12}, {"-5x", 2, -5}, {"$FFz", 3, 255}};
+  for (const Case& c : cases) {
+    ShortStr text(c.storage);
+    text.raw[0] = c.length;
+    std::int32_t errorpos = -99;
+    EXPECT_EQ(VAL_INTEGER(text.p(), errorpos), c.value) << c.storage;
+    EXPECT_EQ(errorpos, 0) << c.storage;
+  }
+}
+
 // The prefix and sign that INITVAL reports, and where conversion starts.
 TEST(ValInteger, InitvalPrefixAndSign) {
   struct InitCase {
