@@ -120,6 +120,8 @@ def time_spawn(name, runs, failing):
 def callgrind(program, folder, args=(), toggles=(), keep=None):
     """Instructions callgrind collected (with toggles: inside those functions only)."""
     out = keep or os.path.join(folder, "callgrind.out")
+    if os.path.exists(out):
+        os.remove(out)
     cmd = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"]
     cmd += [f"--toggle-collect={t}" for t in toggles]
     subprocess.run(cmd + [program, *args], cwd=folder, stdout=subprocess.DEVNULL,
@@ -135,19 +137,18 @@ def allocs(program, folder):
     p = subprocess.run(["valgrind", "--tool=memcheck", program], cwd=folder,
                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     m = re.search(r"total heap usage: ([\d,]+) allocs", p.stderr)
-    if m:
-        return int(m.group(1).replace(",", ""))
-    # Valgrind prints no heap summary when it saw no allocator at all.
-    if "in use at exit: 0 bytes" in p.stderr or "HEAP SUMMARY" not in p.stderr:
-        return 0
-    raise RuntimeError("no heap summary from memcheck")
+    if not m:
+        raise RuntimeError(f"no heap summary from memcheck for {program}:\n{p.stderr}")
+    return int(m.group(1).replace(",", ""))
 
 
 def peak_rss(program, folder):
     p = subprocess.run([PEAKRSS, program], cwd=folder, stdout=subprocess.DEVNULL,
                        stderr=subprocess.PIPE, text=True)
-    kb, status = p.stderr.split()[-2:]
-    return int(kb), int(status)
+    kb, status = (int(v) for v in p.stderr.split()[-2:])
+    if kb <= 0:
+        raise RuntimeError(f"no peak RSS for {program}")
+    return kb, status
 
 
 def syscalls(program, folder):
@@ -171,6 +172,9 @@ def solve_instructions():
     checked = callgrind(ROPAN, folder, toggles=("ropan::SOLVE()", "textfile::RANGEERROR()"),
                         keep=os.path.join(folder, "callgrind.solve"))
     ufolder = workdir("worst", UNCHECKED)
+    done = subprocess.run([UNCHECKED, "ropan.in"], cwd=ufolder, capture_output=True, text=True)
+    if not done.stdout.startswith("queue-full"):
+        raise RuntimeError(f"the unchecked loop did not run to the queue's end: {done.stdout}")
     plain = callgrind(UNCHECKED, ufolder, args=("ropan.in",), toggles=("unchecked::SOLVE()",),
                       keep=os.path.join(ufolder, "callgrind.solve"))
     return checked, plain
