@@ -115,6 +115,9 @@ std::uint32_t EXCEPTIONCODE(int sig, const siginfo_t* info, const void* ip, std:
 }
 
 void ONSIGNAL(int sig, siginfo_t* info, void* context) {
+  // An interrupt once the stop is under way is let go: the stop ends the process within
+  // moments, with its own report and status.
+  if (sig == SIGINT && STOPPING) return;
   auto* uc = static_cast<ucontext_t*>(context);
   FAULTINFO fault;
   fault.ADDRESS = reinterpret_cast<void*>(uc->uc_mcontext.gregs[REG_RIP]);
