@@ -95,8 +95,9 @@ HANDLE_T PF_CREATEFILE(const char* name, std::uint32_t access, std::uint32_t sha
     return UNUSEDHANDLE;
   }
   // Share mode 0: an exclusive lock taken before anything is emptied keeps out every
-  // other opener that asks the same.
-  if (share == 0) {
+  // other opener that asks the same. Devices are shared by everyone, as on Windows, and a
+  // device's handle outlives CLOSE, so they are not locked.
+  if (share == 0 && !S_ISCHR(st.st_mode)) {
     long r;
     do {
       r = sys::SYSCALL2(sys::NR_FLOCK, fd, LOCK_EX | LOCK_NB);
