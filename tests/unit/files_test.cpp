@@ -420,7 +420,16 @@ TEST_F(Files, FlushSlotOnlyOnACharacterDevice) {
   EXPECT_EQ(INOUTRES, 0);
   EXPECT_EQ(dev.MODE, MODE_CLOSED);
   EXPECT_TRUE(FdOpen(devfd));  // a character device handle is not released
+  // Devices are not locked, so the handle left open keeps nobody out.
+  REWRITE(dev);
+  EXPECT_EQ(INOUTRES, 0);
+  TEXTREC other;
+  Bind(other, "/dev/null");
+  RESET(other);
+  EXPECT_EQ(INOUTRES, 0);
   ::close(devfd);
+  ::close(static_cast<int>(dev.HANDLE));
+  ::close(static_cast<int>(other.HANDLE));
 }
 
 TEST_F(Files, StandardHandlesFromOpenstdio) {
