@@ -220,7 +220,8 @@ def profile(path, top=12):
         m = re.match(r"\s*([\d,]+)\s+\(\s*([\d.]+)%\)\s+(.*)$", line)
         if m and "PROGRAM TOTALS" not in m.group(3):
             fn = m.group(3).split(" [")[0]
-            fn = re.sub(r"^.*/work/[^:]*?/((?:job|textfile)/[^:]*):", r"\1:", fn)
+            fn = re.sub(r"^.*/((?:job|textfile)/[^:]*):", r"\1:", fn)
+            fn = fn.removeprefix("???:")  # a build without debug records names no file
             rows.append((m.group(1), m.group(2) + "%", fn))
     return rows[:top]
 
