@@ -16,7 +16,7 @@ void PF_SETFAULTFILTER(FAULTFILTER /*filter*/) {}
 
 void PF_EXITPROCESS(std::uint32_t status) {
   fuzzdriver::EXITSTATUS = status;
-  std::longjmp(fuzzdriver::ATEXIT, 1);
+  std::longjmp(fuzzdriver::ATEXIT, 1);  // NOLINT(cert-err52-cpp): back to the driver
 }
 
 }  // namespace textfile

@@ -25,7 +25,7 @@ namespace {
 
 void CHECK(bool ok, const char* what) {
   if (!ok) {
-    std::fprintf(stderr, "fuzz_job: %s\n", what);
+    (void)std::fprintf(stderr, "fuzz_job: %s\n", what);
     __builtin_trap();
   }
 }
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   CHECK(fd >= 0 && dup2(fd, 1) == 1, "no standard output file");
   close(fd);
   STDOUTFD = 1;
-  std::atexit(REMOVESCRATCH);
+  CHECK(std::atexit(REMOVESCRATCH) == 0, "no clean-up at exit");
   return 0;
 }
 
@@ -147,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CHECK(ftruncate(STDOUTFD, 0) == 0 && lseek(STDOUTFD, 0, SEEK_SET) == 0, "stdout reset");
 
   RESETSTATE();
-  if (setjmp(fuzzdriver::ATEXIT) == 0) textfile::_mainCRTStartup();
+  // The product has no exceptions; the end of the process comes back here.
+  if (setjmp(fuzzdriver::ATEXIT) == 0) textfile::_mainCRTStartup();  // NOLINT(cert-err52-cpp)
   const std::uint32_t status = fuzzdriver::EXITSTATUS;
   RELEASEHANDLES();
 

@@ -54,8 +54,8 @@ struct STEP {
 // The job's reads: the header, then one record per edge, each call followed by what the
 // job's check would do; the job also stops on a vertex count or vertex number outside
 // 1..100.
-std::vector<STEP> JOBREADS(const std::uint8_t* content, std::size_t size,
-                           const std::uint8_t* sizes, std::size_t nsizes) {
+std::vector<STEP> JOBREADS(const std::uint8_t* content, std::size_t size, const std::uint8_t* sizes,
+                           std::size_t nsizes) {
   SRC = SOURCE{content, size, 0, sizes, nsizes, 0};
   textfile::INOUTRES = 0;
   // On the heap, so that a read past the record's buffer, its last field, leaves it.
