@@ -19,7 +19,8 @@ namespace {
 }
 }  // namespace
 
-[[gnu::noinline]] void INIT() {
+// Flattened: the reading routines' common paths run inline in the loop.
+[[gnu::noinline, gnu::flatten]] void INIT() {
   textfile::TEXTREC& in = textfile::GET_INPUT();
   textfile::READ_INTEGER(in, JOB.N);
   IOCHECK();

@@ -48,50 +48,61 @@ namespace {
 // Whatever else comes (a refill, a Ctrl-Z mark, another kind of token) goes the general
 // way from the same position, which gives the same bytes taken and the same refills.
 void READ_INTEGER(TEXTREC& file, std::int32_t& target) {
-  target = 0;
   if (INOUTRES != 0 || file.MODE != MODE_INPUT) {
+    target = 0;
     READGENERAL(file, target);
     return;
   }
   const std::uint8_t* const buf = file.BUFFERADDR;
   const std::uint8_t* const end = buf + file.BUFFEREND;
   const std::uint8_t* p = buf + file.BUFFERPOS;
-  if (p >= end) {
-    READGENERAL(file, target);
-    return;
-  }
-  std::uint8_t b = *p;
-  while (ISSEPARATOR(b)) {
-    if (b == 26 && CTRLZMARKSEOF) {
-      file.BUFFERPOS = static_cast<std::int32_t>(p - buf);
-      return;
-    }
-    ++p;
+  std::uint32_t b;
+  for (;;) {
     if (p >= end) {
-      // The last byte of the buffer was a separator: the refill comes next.
+      // Nothing left, or the last byte of the buffer was a separator: a refill next.
       file.BUFFERPOS = static_cast<std::int32_t>(p - buf);
+      target = 0;
       READGENERAL(file, target);
       return;
     }
     b = *p;
+    if (!ISSEPARATOR(static_cast<std::uint8_t>(b))) break;
+    if (b == 26 && CTRLZMARKSEOF) {
+      file.BUFFERPOS = static_cast<std::int32_t>(p - buf);
+      target = 0;
+      return;
+    }
+    ++p;
   }
-  file.BUFFERPOS = static_cast<std::int32_t>(p - buf);
 
-  const std::uint8_t* q = p;
-  if (b == '-' || b == '+') ++q;
-  const std::uint8_t* const digits = q;
-  std::uint32_t acc = 0;
-  while (q < end) {
-    const std::uint32_t d = static_cast<std::uint32_t>(*q) - '0';
-    if (d > 9) break;
-    acc = acc * 10 + d;
-    ++q;
+  // Room for a sign, nine digits and the separator after them: the bytes looked at
+  // below all lie in the buffer.
+  if (end - p >= 11) {
+    const std::uint8_t* q = p;
+    std::uint32_t d = b - '0';
+    if (d > 9) {
+      if (b != '-' && b != '+') goto token;
+      ++q;
+      d = static_cast<std::uint32_t>(*q) - '0';
+      if (d > 9) goto token;
+    }
+    std::uint32_t acc = d;
+#pragma GCC unroll 9
+    for (int k = 1; k < 10; ++k) {
+      const std::uint32_t c = q[k];
+      d = c - '0';
+      if (d > 9) {
+        if (!ISSEPARATOR(static_cast<std::uint8_t>(c))) goto token;
+        file.BUFFERPOS = static_cast<std::int32_t>(q + k - buf);
+        target = b == '-' ? -static_cast<std::int32_t>(acc) : static_cast<std::int32_t>(acc);
+        return;
+      }
+      acc = acc * 10 + d;
+    }
   }
-  if (q < end && ISSEPARATOR(*q) && q > digits && q - digits <= 9) {
-    file.BUFFERPOS = static_cast<std::int32_t>(q - buf);
-    target = b == '-' ? -static_cast<std::int32_t>(acc) : static_cast<std::int32_t>(acc);
-    return;
-  }
+token:
+  file.BUFFERPOS = static_cast<std::int32_t>(p - buf);
+  target = 0;
   READTOKEN(file, target);
 }
 
