@@ -3,7 +3,6 @@ file-size limit, standard output closed or without a reader, files the user may 
 touch, FIFOs fed slowly or closed early, a second run in the same folder, an interrupt,
 and a very large input. Each case gives the exit status of every run, the report code on
 standard output, and what "ropan.in" and "ropan.out" hold afterwards."""
-import fcntl
 import os
 import random
 import resource
@@ -103,21 +102,30 @@ class Feeder(threading.Thread):
             pass  # the program has gone; its run tells what happened
 
 
-def wait_held(folder):
-    """Until the program holds "ropan.out" locked: it is past both opens and reading."""
-    path = os.path.join(folder, "ropan.out")
+def locked_inodes(pid):
+    """The inodes on which the process holds a lock, as /proc/locks lists them."""
+    inodes = set()
+    with open("/proc/locks") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) > 5 and fields[1] == "FLOCK" and fields[4] == str(pid):
+                inodes.add(int(fields[5].split(":")[2]))
+    return inodes
+
+
+def wait_held(folder, pid):
+    """Until the program holds both data files locked: it is past both opens and
+    reading. Looked up, not tried, since a lock tried here would keep the program out."""
     deadline = time.monotonic() + WAIT
     while time.monotonic() < deadline:
-        if os.path.exists(path):
-            fd = os.open(path, os.O_RDONLY)
-            try:
-                fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
-            except BlockingIOError:
-                return
-            finally:
-                os.close(fd)
+        try:
+            wanted = {os.stat(os.path.join(folder, n)).st_ino for n in ("ropan.in", "ropan.out")}
+        except FileNotFoundError:
+            wanted = None
+        if wanted and wanted <= locked_inodes(pid):
+            return
         time.sleep(0.01)
-    raise AssertionError("the program never held ropan.out")
+    raise AssertionError("the program never held its data files")
 
 
 # --- how each case runs --------------------------------------------------------------
@@ -164,7 +172,7 @@ def run_second_while_first_holds(folder):
     feeder = Feeder(folder, PATH, go=go)
     feeder.start()
     try:
-        wait_held(folder)
+        wait_held(folder, first.pid)
         second = finish(launch(folder))
     except BaseException:
         first.kill()
@@ -182,7 +190,7 @@ def run_interrupted(folder):
     feeder = Feeder(folder, go=go)
     feeder.start()
     try:
-        wait_held(folder)
+        wait_held(folder, p.pid)
         p.send_signal(signal.SIGINT)
         runs = [finish(p)]
     except BaseException:
