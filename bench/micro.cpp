@@ -45,7 +45,8 @@ std::vector<std::uint8_t> SLURP(const std::string& path) {
   if (f == nullptr) return bytes;
   std::uint8_t chunk[65536];
   std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+    bytes.insert(bytes.end(), chunk, chunk + n);
   std::fclose(f);
   return bytes;
 }
@@ -127,7 +128,8 @@ void BM_READ_INTEGER(benchmark::State& state) {
       sum += x + y + w;
     }
     edges = m;
-    if (textfile::INOUTRES != 0 || SOURCE.POS != SOURCE.SIZE) state.SkipWithError("the input was not read to its end");
+    if (textfile::INOUTRES != 0 || SOURCE.POS != SOURCE.SIZE)
+      state.SkipWithError("the input was not read to its end");
   }
   benchmark::DoNotOptimize(sum);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   long long sum = 0;
   for (int i = 0; i < unchecked::S.N; ++i) sum += unchecked::S.DIS[i];
   std::printf("%s front=%d rear=%d i=%d dis_sum=%lld\n",
-              unchecked::S.FULL ? "queue-full" : "settled", unchecked::S.FRONT,
-              unchecked::S.REAR, unchecked::S.I, sum);
+              unchecked::S.FULL ? "queue-full" : "settled", unchecked::S.FRONT, unchecked::S.REAR,
+              unchecked::S.I, sum);
   return 0;
 }

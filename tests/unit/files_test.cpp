@@ -22,9 +22,9 @@ TEST(Errno2Inoutres, Table) {
     std::int32_t e;
     std::uint16_t code;
   };
-  const Case cases[] = {{19, 150},  {20, 151}, {31, 162}, {32, 5},   {145, 5},
-                        {183, 5},   {18, 18},  {33, 33},  {112, 112}, {2, 2},
-                        {3, 3},     {5, 5},    {0, 0},    {70000, 70000 & 0xFFFF}};
+  const Case cases[] = {
+      {19, 150}, {20, 151},  {31, 162}, {32, 5}, {145, 5}, {183, 5}, {18, 18},
+      {33, 33},  {112, 112}, {2, 2},    {3, 3},  {5, 5},   {0, 0},   {70000, 70000 & 0xFFFF}};
   for (const Case& c : cases) {
     INOUTRES = 0;
     ERRNO = c.e;
@@ -221,8 +221,8 @@ TEST_F(Files, OpenFailureCodes) {
     std::uint16_t code;
   };
   const Case cases[] = {
-      {"nodir/x.txt", RESET, 3},  {"nodir/x.txt", REWRITE, 3}, {"plain/x.txt", RESET, 3},
-      {"adir", RESET, 5},         {"adir", REWRITE, 5},        {"adir/none", RESET, 2},
+      {"nodir/x.txt", RESET, 3}, {"nodir/x.txt", REWRITE, 3}, {"plain/x.txt", RESET, 3},
+      {"adir", RESET, 5},        {"adir", REWRITE, 5},        {"adir/none", RESET, 2},
   };
   for (const Case& c : cases) {
     TEXTREC f;

@@ -58,8 +58,8 @@ inline void MEMORYREAD(TEXTREC& file) {
   MemorySource& src = *CURRENTSOURCE;
   ++src.refills;
   const std::size_t left = src.bytes.size() - src.served;
-  const std::size_t n = std::min({left, static_cast<std::size_t>(src.chunk),
-                                  static_cast<std::size_t>(file.BUFFERSIZE)});
+  const std::size_t n = std::min(
+      {left, static_cast<std::size_t>(src.chunk), static_cast<std::size_t>(file.BUFFERSIZE)});
   std::memcpy(file.BUFFERADDR, src.bytes.data() + src.served, n);
   src.served += n;
   file.BUFFEREND = static_cast<std::int32_t>(n);

@@ -61,6 +61,7 @@ struct ReadCase {
 
 const std::string ZEROS299 = std::string(299, '0');
 
+// clang-format off
 const ReadCase READCASES[] = {
     {"lf line ends", "3 4\n1 2 5\n", "IILPIIILP", {{3, 4, 4, 1, 2, 5, 10}}},
     {"cr lf line ends", "3 4\r\n1 2 5\r\n", "IILPIIILP", {{3, 4, 5, 1, 2, 5, 12}}},
@@ -104,6 +105,7 @@ const ReadCase READCASES[] = {
     {"prefix alone", "0x 1\n", "I", {{0}, 106}},
     {"byte above 127", "5\xE9 7\n", "I", {{0}, 106}},
 };
+// clang-format on
 
 TEST(Reading, SameResultForEveryRefillSize) {
   for (const ReadCase& c : READCASES) {
@@ -173,7 +175,9 @@ TEST_F(ReadingRefills, EndOfInputAsksAgainCtrlZDoesNot) {
     EXPECT_EQ(in.src.refills, 5);
   }
   {
+    // clang-format off
     MemoryInput in("1\x1a" "2\n3\n", 256);
+    // clang-format on
     std::int32_t v = SENTINEL;
     READ_INTEGER(in.rec, v);
     EXPECT_EQ(v, 1);
@@ -230,8 +234,8 @@ TEST_F(ReadingRefused, ModeGivesCode) {
     std::int32_t mode;
     std::uint16_t code;
   };
-  const ModeCase cases[] = {{MODE_OUTPUT, 104}, {MODE_APPEND, 104}, {MODE_CLOSED, 103},
-                            {MODE_INOUT, 103},  {0, 103}};
+  const ModeCase cases[] = {
+      {MODE_OUTPUT, 104}, {MODE_APPEND, 104}, {MODE_CLOSED, 103}, {MODE_INOUT, 103}, {0, 103}};
   for (const ModeCase& c : cases) {
     MemoryInput in("5\n", 256);
     in.rec.MODE = c.mode;

@@ -81,8 +81,7 @@ TEST_F(DumpStack, ChainOfThree) {
   Chain(3);
   CapturedOutput out;
   DUMP_STACK(out.rec, Frame(0));
-  EXPECT_EQ(Lines(out.All()),
-            (std::vector<std::string>{Line(0x1000), Line(0x1001), Line(0x1002)}));
+  EXPECT_EQ(Lines(out.All()), (std::vector<std::string>{Line(0x1000), Line(0x1001), Line(0x1002)}));
   EXPECT_EQ(INOUTRES, 0);
 }
 
@@ -122,17 +121,12 @@ TEST_F(DumpStack, WalkEnds) {
       {"no damage", [](DumpStack&) {}, 5},
       {"null return address ends without a line",
        [](DumpStack& t) { t.stack_[2 * 2 + 1] = nullptr; }, 2},
-      {"caller below the frame",
-       [](DumpStack& t) { t.stack_[2 * 1] = t.Frame(0); }, 2},
-      {"caller is the frame itself",
-       [](DumpStack& t) { t.stack_[2 * 1] = t.Frame(1); }, 2},
-      {"caller above STACKTOP",
-       [](DumpStack& t) { t.stack_[2 * 1] = &t.stack_[2 * DEPTH + 2]; }, 2},
-      {"caller misaligned",
-       [](DumpStack& t) {
-         t.stack_[2 * 1] = reinterpret_cast<char*>(t.Frame(3)) + 1;
-       },
+      {"caller below the frame", [](DumpStack& t) { t.stack_[2 * 1] = t.Frame(0); }, 2},
+      {"caller is the frame itself", [](DumpStack& t) { t.stack_[2 * 1] = t.Frame(1); }, 2},
+      {"caller above STACKTOP", [](DumpStack& t) { t.stack_[2 * 1] = &t.stack_[2 * DEPTH + 2]; },
        2},
+      {"caller misaligned",
+       [](DumpStack& t) { t.stack_[2 * 1] = reinterpret_cast<char*>(t.Frame(3)) + 1; }, 2},
   };
   for (const Case& c : cases) {
     Chain(5);

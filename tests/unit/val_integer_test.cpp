@@ -14,6 +14,7 @@ struct ValCase {
 
 std::string Ones(int n) { return std::string(static_cast<std::size_t>(n), '1'); }
 
+// clang-format off
 const ValCase VALCASES[] = {
     // Plain decimal, signs, blanks before the sign, leading zeros.
     {"0", 0, 0},
@@ -91,6 +92,7 @@ const ValCase VALCASES[] = {
     {std::string("12\0" "3", 4), 12, 0},
     {std::string("-7\0" "x", 4), -7, 0},
 };
+// clang-format on
 
 TEST(ValInteger, Table) {
   for (const ValCase& c : VALCASES) {
@@ -128,10 +130,9 @@ TEST(ValInteger, InitvalPrefixAndSign) {
     std::int32_t pos;
   };
   const InitCase cases[] = {
-      {"", false, 10, 1},        {"  -$7", true, 16, 5}, {"+%1", false, 2, 3},
-      {"&7", false, 8, 2},       {"-0x1", true, 16, 4},  {"0x", false, 16, 3},
-      {"0", false, 10, 1},       {"0007", false, 10, 4}, {"$0000", false, 16, 5},
-      {"x0", false, 16, 2},      {"- 1", true, 10, 2},   {"0y", false, 10, 2},
+      {"", false, 10, 1},      {"  -$7", true, 16, 5}, {"+%1", false, 2, 3}, {"&7", false, 8, 2},
+      {"-0x1", true, 16, 4},   {"0x", false, 16, 3},   {"0", false, 10, 1},  {"0007", false, 10, 4},
+      {"$0000", false, 16, 5}, {"x0", false, 16, 2},   {"- 1", true, 10, 2}, {"0y", false, 10, 2},
   };
   for (const InitCase& c : cases) {
     bool negative = !c.negative;

@@ -11,9 +11,11 @@ TEST(IntStr, DecimalText) {
     std::int32_t value;
     const char* text;
   };
+  // clang-format off
   const SignedCase cases[] = {{0, "0"},     {7, "7"},   {-1, "-1"},   {10, "10"},
                               {-42, "-42"}, {INT_MAX, "2147483647"},
                               {INT_MIN, "-2147483648"}};
+  // clang-format on
   for (const SignedCase& c : cases) {
     SHORTSTRING<255> s{};
     INT_STR(c.value, s.RAW());
@@ -23,7 +25,8 @@ TEST(IntStr, DecimalText) {
     std::uint32_t value;
     const char* text;
   };
-  const UnsignedCase ucases[] = {{0u, "0"}, {4294967295u, "4294967295"}, {2147483648u, "2147483648"}};
+  const UnsignedCase ucases[] = {
+      {0u, "0"}, {4294967295u, "4294967295"}, {2147483648u, "2147483648"}};
   for (const UnsignedCase& c : ucases) {
     SHORTSTRING<255> s{};
     INT_STR(c.value, s.RAW());
@@ -71,9 +74,11 @@ TEST_F(Writers, IntegerFieldWidths) {
     std::int32_t value;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {{6, -42, "   -42"}, {3, -42, "-42"},  {2, -42, "-42"},
                         {0, -42, "-42"},    {-5, -42, "-42"}, {0, 0, "0"},
                         {0, INT_MIN, "-2147483648"},          {0, 39999, "39999"}};
+  // clang-format on
   for (const Case& c : cases) {
     CapturedOutput out;
     WRITE_INTEGER(c.width, out.rec, c.value);
@@ -165,7 +170,8 @@ TEST_F(Writers, RefusedWithoutTouchingTheBuffer) {
   const Named writers[] = {
       {"WRITE_INTEGER", [](TEXTREC& f) { WRITE_INTEGER(5, f, -42); }},
       {"WRITE_UNSIGNED", [](TEXTREC& f) { WRITE_UNSIGNED(5, f, 42u); }},
-      {"WRITE_CHARS", [](TEXTREC& f) {
+      {"WRITE_CHARS",
+       [](TEXTREC& f) {
          static const std::uint8_t c[] = {'q', 'r'};
          WRITE_CHARS(5, f, c, 1, false);
        }},
@@ -178,12 +184,14 @@ TEST_F(Writers, RefusedWithoutTouchingTheBuffer) {
     std::uint16_t pending;
     std::uint16_t code;
   };
+  // clang-format off
   const State states[] = {
       {"input", MODE_INPUT, 0, 105},      {"closed", MODE_CLOSED, 0, 103},
       {"inout", MODE_INOUT, 0, 103},      {"append", MODE_APPEND, 0, 103},
       {"never bound", 0, 0, 103},         {"pending code", MODE_OUTPUT, 7, 7},
       {"pending code, input", MODE_INPUT, 300, 300},
   };
+  // clang-format on
   for (const State& s : states) {
     for (const Named& w : writers) {
       CapturedOutput out;

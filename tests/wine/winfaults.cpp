@@ -21,7 +21,9 @@ volatile std::int32_t FAULT_ZERO = 0;
 
 [[gnu::noinline]] void FAULT_DIVIDE() {
   asm volatile("xorl %%ecx, %%ecx\n\tmovl $1, %%eax\n\tcltd\n\tidivl %%ecx"
-               : : : "eax", "ecx", "edx", "memory");
+               :
+               :
+               : "eax", "ecx", "edx", "memory");
   FAULT_AFTER();
 }
 

@@ -1,7 +1,7 @@
 // The POSIX error numbers as the Windows system error codes that the layer maps.
-#include <cerrno>
-
 #include "errors.h"
+
+#include <cerrno>
 
 namespace textfile {
 

@@ -49,9 +49,7 @@ long SETACTION(int sig, void* handler, unsigned long flags) {
   return sys::SYSCALL4(sys::NR_RT_SIGACTION, sig, reinterpret_cast<long>(&act), 0, KSIGSETSIZE);
 }
 
-void SETDEFAULT(int sig) {
-  SETACTION(sig, reinterpret_cast<void*>(KSIG_DFL), 0);
-}
+void SETDEFAULT(int sig) { SETACTION(sig, reinterpret_cast<void*>(KSIG_DFL), 0); }
 
 // A general-protection fault at one of these opcodes is a privileged instruction.
 bool ISPRIVILEGED(const std::uint8_t* ip) {
@@ -59,19 +57,27 @@ bool ISPRIVILEGED(const std::uint8_t* ip) {
     case 0xF4:  // hlt
     case 0xFA:  // cli
     case 0xFB:  // sti
-    case 0xE4: case 0xE5: case 0xE6: case 0xE7:  // in, out
-    case 0xEC: case 0xED: case 0xEE: case 0xEF:
+    case 0xE4:
+    case 0xE5:
+    case 0xE6:
+    case 0xE7:  // in, out
+    case 0xEC:
+    case 0xED:
+    case 0xEE:
+    case 0xEF:
       return true;
     case 0x0F:
       // clts, invd, wbinvd, mov to and from control and debug registers, wrmsr, rdmsr,
       // lgdt and its group
-      return ip[1] == 0x06 || ip[1] == 0x08 || ip[1] == 0x09 || ip[1] == 0x20 ||
-             ip[1] == 0x21 || ip[1] == 0x22 || ip[1] == 0x23 || ip[1] == 0x30 ||
-             ip[1] == 0x32 || ip[1] == 0x01;
+      return ip[1] == 0x06 || ip[1] == 0x08 || ip[1] == 0x09 || ip[1] == 0x20 || ip[1] == 0x21 ||
+             ip[1] == 0x22 || ip[1] == 0x23 || ip[1] == 0x30 || ip[1] == 0x32 || ip[1] == 0x01;
     default:
       return false;
   }
 }
+
+// How far below the stack pointer a fault still counts as the stack's own overflow.
+constexpr std::uintptr_t GUARDREACH = std::uintptr_t{256} * 1024;
 
 std::uint32_t EXCEPTIONCODE(int sig, const siginfo_t* info, const void* ip, std::uintptr_t sp) {
   switch (sig) {
@@ -96,7 +102,7 @@ std::uint32_t EXCEPTIONCODE(int sig, const siginfo_t* info, const void* ip, std:
     case SIGSEGV: {
       // A fault just below the stack pointer is the stack running into its guard.
       const auto addr = reinterpret_cast<std::uintptr_t>(info->si_addr);
-      if (info->si_code != SI_KERNEL && addr < sp + 4096 && addr + 256 * 1024 > sp) {
+      if (info->si_code != SI_KERNEL && addr < sp + 4096 && addr + GUARDREACH > sp) {
         return 0xC00000FDu;
       }
       if (info->si_code == SI_KERNEL && ISPRIVILEGED(static_cast<const std::uint8_t*>(ip))) {
@@ -107,8 +113,7 @@ std::uint32_t EXCEPTIONCODE(int sig, const siginfo_t* info, const void* ip, std:
     case SIGBUS:
       return 0xC0000005u;
     case SIGILL:
-      return info->si_code == ILL_PRVOPC || info->si_code == ILL_PRVREG ? 0xC0000096u
-                                                                        : 0xC000001Du;
+      return info->si_code == ILL_PRVOPC || info->si_code == ILL_PRVREG ? 0xC0000096u : 0xC000001Du;
     default:
       return 0xC000013Au;  // SIGINT: the control-C exit
   }
@@ -125,8 +130,7 @@ void ONSIGNAL(int sig, siginfo_t* info, void* context) {
   fault.STACKPOINTER = reinterpret_cast<void*>(uc->uc_mcontext.gregs[REG_RSP]);
   fault.EXCEPTIONCODE = EXCEPTIONCODE(sig, info, fault.ADDRESS,
                                       static_cast<std::uintptr_t>(uc->uc_mcontext.gregs[REG_RSP]));
-  const FAULTDECISION decision =
-      FILTER != nullptr ? FILTER(fault) : FAULTDECISION{0, false};
+  const FAULTDECISION decision = FILTER != nullptr ? FILTER(fault) : FAULTDECISION{0, false};
   if (decision.CODE == 0) {
     // Passed on: the system's default action, when the fault happens again on return
     // (or at once, for an interrupt).

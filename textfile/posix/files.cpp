@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "errors.h"
 #include "../platform.h"
+#include "errors.h"
 #include "syscall.h"
 
 namespace textfile {
@@ -21,7 +21,9 @@ constinit std::int32_t LASTERROR = 0;
 
 void SETLASTERROR(long negerrno) { LASTERROR = WINERROR_FROM_ERRNO(static_cast<int>(-negerrno)); }
 
-bool FILESTAT(int fd, struct stat* st) { return sys::SYSCALL2(sys::NR_FSTAT, fd, reinterpret_cast<long>(st)) == 0; }
+bool FILESTAT(int fd, struct stat* st) {
+  return sys::SYSCALL2(sys::NR_FSTAT, fd, reinterpret_cast<long>(st)) == 0;
+}
 
 // ENOENT names a missing file (2) or a missing directory on the path (3).
 std::int32_t MISSINGCODE(const char* name) {
@@ -123,7 +125,8 @@ HANDLE_T PF_CREATEFILE(const char* name, std::uint32_t access, std::uint32_t sha
 bool PF_READFILE(HANDLE_T handle, void* buffer, std::int32_t count, std::int32_t* done) {
   long r;
   do {
-    r = sys::SYSCALL3(sys::NR_READ, static_cast<int>(handle), reinterpret_cast<long>(buffer), count);
+    r = sys::SYSCALL3(sys::NR_READ, static_cast<int>(handle), reinterpret_cast<long>(buffer),
+                      count);
   } while (r == -EINTR);
   if (r < 0) {
     SETLASTERROR(r);
@@ -137,7 +140,8 @@ bool PF_READFILE(HANDLE_T handle, void* buffer, std::int32_t count, std::int32_t
 bool PF_WRITEFILE(HANDLE_T handle, const void* buffer, std::int32_t count, std::int32_t* done) {
   long r;
   do {
-    r = sys::SYSCALL3(sys::NR_WRITE, static_cast<int>(handle), reinterpret_cast<long>(buffer), count);
+    r = sys::SYSCALL3(sys::NR_WRITE, static_cast<int>(handle), reinterpret_cast<long>(buffer),
+                      count);
   } while (r == -EINTR);
   if (r < 0) {
     SETLASTERROR(r);
@@ -173,6 +177,8 @@ HANDLE_T PF_GETSTDHANDLE(std::int32_t which) {
 
 std::int32_t PF_GETLASTERROR() { return LASTERROR; }
 
-void PF_SEEKEND(HANDLE_T handle) { sys::SYSCALL3(sys::NR_LSEEK, static_cast<int>(handle), 0, SEEK_END); }
+void PF_SEEKEND(HANDLE_T handle) {
+  sys::SYSCALL3(sys::NR_LSEEK, static_cast<int>(handle), 0, SEEK_END);
+}
 
 }  // namespace textfile

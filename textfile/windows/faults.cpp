@@ -78,8 +78,6 @@ void PF_SETFAULTFILTER(FAULTFILTER filter) {
   SetUnhandledExceptionFilter(filter != nullptr ? UNHANDLEDFILTER : nullptr);
 }
 
-void PF_EXITPROCESS(std::uint32_t status) {
-  ExitProcess(status);
-}
+void PF_EXITPROCESS(std::uint32_t status) { ExitProcess(status); }
 
 }  // namespace textfile

@@ -28,8 +28,12 @@ const char PF_DIRSEPARATOR = '\\';
 const char PF_OTHERSEPARATOR = '/';
 
 namespace {
-HANDLE WIN(HANDLE_T handle) { return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(handle)); }
-HANDLE_T OWN(HANDLE handle) { return static_cast<HANDLE_T>(reinterpret_cast<std::uintptr_t>(handle)); }
+HANDLE WIN(HANDLE_T handle) {
+  return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(handle));
+}
+HANDLE_T OWN(HANDLE handle) {
+  return static_cast<HANDLE_T>(reinterpret_cast<std::uintptr_t>(handle));
+}
 }  // namespace
 
 HANDLE_T PF_CREATEFILE(const char* name, std::uint32_t access, std::uint32_t share,
@@ -39,8 +43,8 @@ HANDLE_T PF_CREATEFILE(const char* name, std::uint32_t access, std::uint32_t sha
   security.nLength = sizeof security;
   security.lpSecurityDescriptor = nullptr;
   security.bInheritHandle = TRUE;
-  return OWN(CreateFileA(name, access, share, &security, disposition, FILE_ATTRIBUTE_NORMAL,
-                         nullptr));
+  return OWN(
+      CreateFileA(name, access, share, &security, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 bool PF_READFILE(HANDLE_T handle, void* buffer, std::int32_t count, std::int32_t* done) {
