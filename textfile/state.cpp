@@ -5,9 +5,11 @@ namespace textfile {
 
 constinit std::uint16_t INOUTRES = 0;
 constinit std::int32_t ERRNO = 0;
-constinit std::uint8_t FILEMODE = 2;
-constinit std::int32_t DEFAULTTEXTLINEBREAKSTYLE = 1;
-constinit bool CTRLZMARKSEOF = true;
+// The settings stay in the image's initialized data even where the optimizer folds their
+// values: a program image with no such data is one that valgrind reads no symbols of.
+[[gnu::used]] constinit std::uint8_t FILEMODE = 2;
+[[gnu::used]] constinit std::int32_t DEFAULTTEXTLINEBREAKSTYLE = 1;
+[[gnu::used]] constinit bool CTRLZMARKSEOF = true;
 constinit bool ISCONSOLE = false;
 constinit HANDLE_T STDINPUTHANDLE = 0;
 constinit HANDLE_T STDOUTPUTHANDLE = 0;
