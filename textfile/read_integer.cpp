@@ -41,18 +41,12 @@ namespace {
   if (errorpos != 0) INOUTRES = 106;
 }
 
-}  // namespace
-
-// The common case without a call: the buffer holds the separators and the whole token,
-// an optional sign and one to nine decimal digits, which need none of the limit tests.
-// Whatever else comes (a refill, a Ctrl-Z mark, another kind of token) goes the general
-// way from the same position, which gives the same bytes taken and the same refills.
-void READ_INTEGER(TEXTREC& file, std::int32_t& target) {
-  if (INOUTRES != 0 || file.MODE != MODE_INPUT) {
-    target = 0;
-    READGENERAL(file, target);
-    return;
-  }
+// From the current position on: separators one at a time, then an optional sign and one
+// to nine decimal digits, which need none of the limit tests, when the buffer holds the
+// whole token. Whatever else comes (a refill, a Ctrl-Z mark, another kind of token) goes
+// the general way from the same position, which takes the same bytes with the same
+// refills.
+[[gnu::noinline]] void READSEPARATED(TEXTREC& file, std::int32_t& target) {
   const std::uint8_t* const buf = file.BUFFERADDR;
   const std::uint8_t* const end = buf + file.BUFFEREND;
   const std::uint8_t* p = buf + file.BUFFERPOS;
@@ -61,7 +55,6 @@ void READ_INTEGER(TEXTREC& file, std::int32_t& target) {
     if (p >= end) {
       // Nothing left, or the last byte of the buffer was a separator: a refill next.
       file.BUFFERPOS = static_cast<std::int32_t>(p - buf);
-      target = 0;
       READGENERAL(file, target);
       return;
     }
@@ -69,7 +62,6 @@ void READ_INTEGER(TEXTREC& file, std::int32_t& target) {
     if (!ISSEPARATOR(static_cast<std::uint8_t>(b))) break;
     if (b == 26 && CTRLZMARKSEOF) {
       file.BUFFERPOS = static_cast<std::int32_t>(p - buf);
-      target = 0;
       return;
     }
     ++p;
@@ -102,8 +94,44 @@ void READ_INTEGER(TEXTREC& file, std::int32_t& target) {
   }
 token:
   file.BUFFERPOS = static_cast<std::int32_t>(p - buf);
-  target = 0;
   READTOKEN(file, target);
+}
+
+}  // namespace
+
+// The usual number first, small enough to run inline where it is called: at most one
+// space, then unsigned digits, all well inside the buffer. Everything else goes on from
+// the same position in READSEPARATED; a space taken here is not the buffer's last byte,
+// so it needs no refill.
+void READ_INTEGER(TEXTREC& file, std::int32_t& target) {
+  target = 0;
+  if (INOUTRES != 0 || file.MODE != MODE_INPUT) {
+    READGENERAL(file, target);
+    return;
+  }
+  const std::uint8_t* const buf = file.BUFFERADDR;
+  const std::uint8_t* p = buf + file.BUFFERPOS;
+  if (buf + file.BUFFEREND - p >= 12) {
+    std::uint32_t c = *p;
+    if (c == ' ') c = *++p;
+    std::uint32_t acc = c - '0';
+    if (acc <= 9) {
+#pragma GCC unroll 9
+      for (int k = 1; k < 10; ++k) {
+        c = p[k];
+        const std::uint32_t d = c - '0';
+        if (d > 9) {
+          if (!ISSEPARATOR(static_cast<std::uint8_t>(c))) break;
+          file.BUFFERPOS = static_cast<std::int32_t>(p + k - buf);
+          target = static_cast<std::int32_t>(acc);
+          return;
+        }
+        acc = acc * 10 + d;
+      }
+    }
+    file.BUFFERPOS = static_cast<std::int32_t>(p - buf);
+  }
+  READSEPARATED(file, target);
 }
 
 }  // namespace textfile
