@@ -32,10 +32,28 @@ namespace {
     READGENERAL(file, target);
     return;
   }
+  file.BUFFERPOS = stop;
+  // A plain decimal, an optional sign and one to nine digits, needs no limit test.
+  const std::uint8_t* p = buf + pos;
+  const std::uint8_t* const e = buf + stop;
+  const bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  if (e > p && e - p <= 9) {
+    std::uint32_t acc = 0;
+    const std::uint8_t* q = p;
+    for (; q < e; ++q) {
+      const std::uint32_t d = static_cast<std::uint32_t>(*q) - '0';
+      if (d > 9) break;
+      acc = acc * 10 + d;
+    }
+    if (q == e) {
+      target = negative ? -static_cast<std::int32_t>(acc) : static_cast<std::int32_t>(acc);
+      return;
+    }
+  }
   SHORTSTRING<255> token;
   token.LEN = static_cast<std::uint8_t>(stop - pos);
   for (std::int32_t i = 0; i < token.LEN; ++i) token.CHARS[i] = buf[pos + i];
-  file.BUFFERPOS = stop;
   std::int32_t errorpos;
   target = VAL_INTEGER(token.RAW(), errorpos);
   if (errorpos != 0) INOUTRES = 106;
