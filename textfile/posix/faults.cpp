@@ -25,7 +25,6 @@ constexpr unsigned long KSA_RESTORER = 0x04000000;
 constexpr long KSIGSETSIZE = 8;
 
 constinit FAULTFILTER FILTER = nullptr;
-constinit bool INTERRUPTIGNORED = false;
 alignas(16) constinit std::uint8_t ALTSTACK[64 * 1024] = {};
 
 extern "C" void TEXTFILE_SIGRETURN();
@@ -148,13 +147,10 @@ void ONSIGNAL(int sig, siginfo_t* info, void* context) {
 }  // namespace
 
 void PF_SETFAULTFILTER(FAULTFILTER filter) {
+  // Without a filter the handlers pass every signal on to its default action, as if they
+  // were not there; the end of the process needs no system call to remove them.
   FILTER = filter;
-  if (filter == nullptr) {
-    for (const int sig : FAULTSIGNALS) {
-      if (sig != SIGINT || !INTERRUPTIGNORED) SETDEFAULT(sig);
-    }
-    return;
-  }
+  if (filter == nullptr) return;
   stack_t ss{};
   ss.ss_sp = ALTSTACK;
   ss.ss_size = sizeof ALTSTACK;
@@ -164,9 +160,9 @@ void PF_SETFAULTFILTER(FAULTFILTER filter) {
   // stays ignored.
   KSIGACTION old{};
   sys::SYSCALL4(sys::NR_RT_SIGACTION, SIGINT, 0, reinterpret_cast<long>(&old), KSIGSETSIZE);
-  INTERRUPTIGNORED = reinterpret_cast<std::uintptr_t>(old.HANDLER) == KSIG_IGN;
+  const bool interruptignored = reinterpret_cast<std::uintptr_t>(old.HANDLER) == KSIG_IGN;
   for (const int sig : FAULTSIGNALS) {
-    if (sig == SIGINT && INTERRUPTIGNORED) continue;
+    if (sig == SIGINT && interruptignored) continue;
     SETACTION(sig, reinterpret_cast<void*>(ONSIGNAL), SA_SIGINFO | SA_ONSTACK);
   }
   // A write to a pipe without a reader, or past the file-size limit, fails with a code
