@@ -122,11 +122,12 @@ HANDLE_T PF_CREATEFILE(const char* name, std::uint32_t access, std::uint32_t sha
   return static_cast<HANDLE_T>(fd);
 }
 
-bool PF_READFILE(HANDLE_T handle, void* buffer, std::int32_t count, std::int32_t* done) {
+namespace {
+// One read or write, repeated only when a signal interrupted it before any byte moved.
+bool TRANSFER(long nr, HANDLE_T handle, long buffer, std::int32_t count, std::int32_t* done) {
   long r;
   do {
-    r = sys::SYSCALL3(sys::NR_READ, static_cast<int>(handle), reinterpret_cast<long>(buffer),
-                      count);
+    r = sys::SYSCALL3(nr, static_cast<int>(handle), buffer, count);
   } while (r == -EINTR);
   if (r < 0) {
     SETLASTERROR(r);
@@ -136,20 +137,14 @@ bool PF_READFILE(HANDLE_T handle, void* buffer, std::int32_t count, std::int32_t
   *done = static_cast<std::int32_t>(r);
   return true;
 }
+}  // namespace
+
+bool PF_READFILE(HANDLE_T handle, void* buffer, std::int32_t count, std::int32_t* done) {
+  return TRANSFER(sys::NR_READ, handle, reinterpret_cast<long>(buffer), count, done);
+}
 
 bool PF_WRITEFILE(HANDLE_T handle, const void* buffer, std::int32_t count, std::int32_t* done) {
-  long r;
-  do {
-    r = sys::SYSCALL3(sys::NR_WRITE, static_cast<int>(handle), reinterpret_cast<long>(buffer),
-                      count);
-  } while (r == -EINTR);
-  if (r < 0) {
-    SETLASTERROR(r);
-    *done = 0;
-    return false;
-  }
-  *done = static_cast<std::int32_t>(r);
-  return true;
+  return TRANSFER(sys::NR_WRITE, handle, reinterpret_cast<long>(buffer), count, done);
 }
 
 void PF_CLOSEHANDLE(HANDLE_T handle) { CLOSEFD(static_cast<int>(handle)); }
