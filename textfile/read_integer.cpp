@@ -122,8 +122,8 @@ token:
 // the same position in READSEPARATED; a space taken here is not the buffer's last byte,
 // so it needs no refill.
 void READ_INTEGER(TEXTREC& file, std::int32_t& target) {
-  target = 0;
   if (INOUTRES != 0 || file.MODE != MODE_INPUT) {
+    target = 0;
     READGENERAL(file, target);
     return;
   }
@@ -140,8 +140,9 @@ void READ_INTEGER(TEXTREC& file, std::int32_t& target) {
         const std::uint32_t d = c - '0';
         if (d > 9) {
           if (!ISSEPARATOR(static_cast<std::uint8_t>(c))) break;
-          file.BUFFERPOS = static_cast<std::int32_t>(p + k - buf);
+          // The position last: the next read finds it where this one left it.
           target = static_cast<std::int32_t>(acc);
+          file.BUFFERPOS = static_cast<std::int32_t>(p + k - buf);
           return;
         }
         acc = acc * 10 + d;
@@ -149,6 +150,7 @@ void READ_INTEGER(TEXTREC& file, std::int32_t& target) {
     }
     file.BUFFERPOS = static_cast<std::int32_t>(p - buf);
   }
+  target = 0;
   READSEPARATED(file, target);
 }
 
