@@ -62,8 +62,11 @@ namespace {
   }
 
   if (1 <= n) {
+    // Each cell belongs to one pair {i, j}, and the first visit of a pair leaves both of
+    // its cells at the smaller value: the visit from the other side, and the diagonal's
+    // visit of itself, change nothing. So each pair is visited once.
     for (std::int32_t i = 1; i <= last; ++i) {
-      for (std::int32_t j = 1; j <= last; ++j) {
+      for (std::int32_t j = i + 1; j <= last; ++j) {
         if (G(i, j) > G(j, i)) {
           G(i, j) = G(j, i);
         } else {
