@@ -59,16 +59,13 @@ namespace {
   if (errorpos != 0) INOUTRES = 106;
 }
 
-// From the current position on: separators one at a time, then an optional sign and one
-// to nine decimal digits, which need none of the limit tests, when the buffer holds the
-// whole token. Whatever else comes (a refill, a Ctrl-Z mark, another kind of token) goes
-// the general way from the same position, which takes the same bytes with the same
-// refills.
+// From the current position on: separators one at a time, then the token, converted in
+// place by READTOKEN when the buffer holds it whole. A refill or a Ctrl-Z mark goes the
+// general way from the same position, which takes the same bytes with the same refills.
 [[gnu::noinline]] void READSEPARATED(TEXTREC& file, std::int32_t& target) {
   const std::uint8_t* const buf = file.BUFFERADDR;
   const std::uint8_t* const end = buf + file.BUFFEREND;
   const std::uint8_t* p = buf + file.BUFFERPOS;
-  std::uint32_t b;
   for (;;) {
     if (p >= end) {
       // Nothing left, or the last byte of the buffer was a separator: a refill next.
@@ -76,41 +73,14 @@ namespace {
       READGENERAL(file, target);
       return;
     }
-    b = *p;
-    if (!ISSEPARATOR(static_cast<std::uint8_t>(b))) break;
+    const std::uint8_t b = *p;
+    if (!ISSEPARATOR(b)) break;
     if (b == 26 && CTRLZMARKSEOF) {
       file.BUFFERPOS = static_cast<std::int32_t>(p - buf);
       return;
     }
     ++p;
   }
-
-  // Room for a sign, nine digits and the separator after them: the bytes looked at
-  // below all lie in the buffer.
-  if (end - p >= 11) {
-    const std::uint8_t* q = p;
-    std::uint32_t d = b - '0';
-    if (d > 9) {
-      if (b != '-' && b != '+') goto token;
-      ++q;
-      d = static_cast<std::uint32_t>(*q) - '0';
-      if (d > 9) goto token;
-    }
-    std::uint32_t acc = d;
-#pragma GCC unroll 9
-    for (int k = 1; k < 10; ++k) {
-      const std::uint32_t c = q[k];
-      d = c - '0';
-      if (d > 9) {
-        if (!ISSEPARATOR(static_cast<std::uint8_t>(c))) goto token;
-        file.BUFFERPOS = static_cast<std::int32_t>(q + k - buf);
-        target = b == '-' ? -static_cast<std::int32_t>(acc) : static_cast<std::int32_t>(acc);
-        return;
-      }
-      acc = acc * 10 + d;
-    }
-  }
-token:
   file.BUFFERPOS = static_cast<std::int32_t>(p - buf);
   READTOKEN(file, target);
 }
